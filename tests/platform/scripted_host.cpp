@@ -1,0 +1,78 @@
+#include "tests/platform/scripted_host.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+using namespace std::chrono_literals;
+
+void PlatformTest::SetUp() {
+  Host = {};
+  home_ = std::filesystem::current_path();
+  directory_ = std::filesystem::temp_directory_path() / "zapfiro-XXXXXX";
+  ASSERT_NE(mkdtemp(directory_.data()), nullptr);
+  std::filesystem::current_path(directory_);
+}
+
+void PlatformTest::TearDown() {
+  EndPlatform();
+  std::filesystem::current_path(home_);
+  std::filesystem::remove_all(directory_);
+}
+
+void PlatformTest::Start(std::deque<Burst> script) {
+  EndPlatform();
+  Host = {.script = {{0, {{host::Event::FocusGained}}}}};
+  ASSERT_EQ(InitPlatform(), 0);
+  ASSERT_EQ(ProcessMessage(), 0);
+  Host.script = std::move(script);
+}
+
+namespace host {
+
+const char* const DisplayRemedy = "Find a display.";
+const char* const FontRemedy = "Find a font.";
+
+bool TakeOneCopyLock() { return Host.locked = Host.lockIsFree; }
+
+bool OpenWindow(const std::string& caption, int iconResource) {
+  Host.caption = caption;
+  Host.iconResource = iconResource;
+  return Host.windowOpen = Host.hasDisplay;
+}
+
+const Font* OpenFont(const std::string& face, int cellHeight, int weight) {
+  return Host.hasFonts ? &Host.fonts.emplace_back(Font{face, cellHeight, weight}) : nullptr;
+}
+
+void CloseAll() {
+  Host.locked = false;
+  Host.windowOpen = false;
+  Host.fonts.clear();
+}
+
+std::vector<Event> NextBurst(Timeout timeout) {
+  EXPECT_TRUE(Host.windowOpen);
+  ++Host.wakeUps;
+  if (timeout && (Host.script.empty() || Host.script.front().atMs * 1ms > Host.now + *timeout)) {
+    EXPECT_GE(*timeout, 0ms);
+    if (*timeout > 0ms) Host.now += *timeout + Host.overshoot;
+    return {};
+  }
+  if (Host.script.empty()) return {{Event::Closed}};
+  const Burst burst = Host.script.front();
+  Host.script.pop_front();
+  Host.now = std::max<std::chrono::microseconds>(Host.now, burst.atMs * 1ms);
+  return burst.events;
+}
+
+void ShowFrame(std::span<const TextLine> lines) {
+  EXPECT_TRUE(Host.windowOpen);
+  if (Host.blankEvery > 0us) Host.now += Host.blankEvery - Host.now % Host.blankEvery;
+  Host.frames.push_back({Host.now, {lines.begin(), lines.end()}});
+}
+
+int RefreshRate() { return Host.refreshRate; }
+
+std::chrono::microseconds Now() { return Host.now; }
+
+}  // namespace host
