@@ -12,23 +12,34 @@ namespace platform {
 namespace {
 
 constexpr host::Timeout NoTimeout;
+constexpr std::chrono::milliseconds FocusClickLag = 250ms;
 
 struct WindowState {
   bool open = false;
   bool focused = false;
   bool minimised = false;
+  std::chrono::microseconds focusedAt = 0us;
   Input input;
   KeyArray lastRead{};
 
   bool Active() const { return focused && !minimised; }
 } Window;
 
+// A window manager gives the focus first, and passes on the click that asked for it afterwards.
+bool IsFocusClick(const host::Event& event) {
+  return event.control.kind == host::Control::MouseButton &&
+         host::Now() - Window.focusedAt < FocusClickLag;
+}
+
 void HandleBurst(host::Timeout timeout) {
-  // The click or the keys that bring the window back arrive with the focus, and are no answer.
+  // The keys that bring the window back arrive with the focus, and are no answer.
   bool listening = Window.Active();
   for (const host::Event& event : host::NextBurst(timeout)) {
     switch (event.kind) {
-      case host::Event::FocusGained: Window.focused = true; break;
+      case host::Event::FocusGained:
+        Window.focused = true;
+        Window.focusedAt = host::Now();
+        break;
       case host::Event::FocusLost: Window.focused = false; break;
       case host::Event::Minimised: Window.minimised = true; break;
       case host::Event::Restored: Window.minimised = false; break;
@@ -36,7 +47,7 @@ void HandleBurst(host::Timeout timeout) {
       default: break;
     }
     listening = listening && Window.Active();
-    Window.input.Handle(event, listening);
+    Window.input.Handle(event, listening && !IsFocusClick(event));
   }
 }
 

@@ -147,7 +147,8 @@ TEST_F(Input, ChangingFocusNeitherSticksAKeyNorAnswers) {
   ExpectIgnored({
       {"released elsewhere",
        {{0, {Down(KeyUp), Down(Mouse)}}, {5, {FocusLost}}, {9, {FocusGained}}}},
-      {"clicked back", {{2, {FocusLost}}, {5, {FocusGained, Down(Mouse)}}, {9, {Up(Mouse)}}}},
+      {"tabbed back", {{2, {FocusLost}}, {5, {FocusGained, Down(Key1)}}, {9, {Up(Key1)}}}},
+      {"clicked back", {{2, {FocusLost}}, {5, {FocusGained}}, {30, {Down(Mouse), Up(Mouse)}}}},
       {"pad used elsewhere",
        {{2, {FocusLost}}, {5, {Down(PadButton), Up(PadButton)}}, {9, {FocusGained}}}},
   });

@@ -21,9 +21,10 @@ void PlatformTest::TearDown() {
 
 void PlatformTest::Start(std::deque<Burst> script) {
   EndPlatform();
-  Host = {.script = {{0, {{host::Event::FocusGained}}}}};
+  Host = {.script = {{-1000, {{host::Event::FocusGained}}}}, .now = -1s};
   ASSERT_EQ(InitPlatform(), 0);
   ASSERT_EQ(ProcessMessage(), 0);
+  Host.now = 0s;
   Host.script = std::move(script);
 }
 

@@ -56,7 +56,7 @@ class PlatformTest : public testing::Test {
   void SetUp() override;
   void TearDown() override;
 
-  // Starts the platform afresh at 0 ms, with its window focused.
+  // Starts the platform afresh at 0 ms, with its window focused a while ago.
   static void Start(std::deque<Burst> script = {});
 
  private:
