@@ -16,8 +16,8 @@
 
 #include "platform/linux/icon.h"
 #include "platform/linux/keyboard.h"
-#include "platform/linux/owned.h"
 #include "platform/linux/text.h"
+#include "platform/owned.h"
 
 namespace host {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "platform/linux/owned.h"
+#include "platform/owned.h"
 
 namespace host {
 namespace {

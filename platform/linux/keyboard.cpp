@@ -5,7 +5,7 @@
 
 #include <cstring>
 
-#include "platform/linux/owned.h"
+#include "platform/owned.h"
 
 namespace host {
 namespace {

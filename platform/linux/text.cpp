@@ -8,7 +8,7 @@
 #include <list>
 #include <string_view>
 
-#include "platform/linux/owned.h"
+#include "platform/owned.h"
 
 namespace host {
 

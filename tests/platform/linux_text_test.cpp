@@ -4,8 +4,8 @@
 
 #include <set>
 
-#include "platform/linux/owned.h"
 #include "platform/linux/text.h"
+#include "platform/owned.h"
 
 namespace {
 
