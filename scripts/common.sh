@@ -27,3 +27,10 @@ install_packages() {
   "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
     apt-get install -qq -y --no-install-recommends "${missing[@]}"
 }
+
+# check_preset NAME PRESET...: ends the script unless NAME is one of the presets.
+check_preset() {
+  [[ " ${*:2} " == *" $1 "* ]] && return
+  echo "No preset \"$1\" here. Choose from: ${*:2}" >&2
+  exit 2
+}

@@ -58,6 +58,7 @@ struct Desktop::Connection {
 
 namespace {
 
+constexpr const char* OpenboxSettings = SETTINGS_FOLDER "/openbox.xml";
 constexpr long AsTheUser = 2;
 
 }  // namespace
@@ -75,9 +76,9 @@ Desktop::Desktop()
   XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
   XSelectInput(x_->display, x_->root, SubstructureNotifyMask);  // where pings come back
 
-  windowManager_.emplace(Strings{"openbox", "--config-file", SETTINGS_FOLDER "/openbox.xml",
-                                 "--startup", "echo ready"},
-                         Strings{setting_});
+  windowManager_.emplace(
+      Strings{"openbox", "--config-file", OpenboxSettings, "--startup", "echo ready"},
+      Strings{setting_});
   Await("openbox", [&] { return windowManager_->Read("stdout").ends_with("ready\n"); });
 }
 

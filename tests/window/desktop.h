@@ -14,7 +14,7 @@ enum class Key {
   Two = 11,
   Three = 12,
   T = 28,
-  RightOfP = 34,
+
   Return = 36,
   S = 39,
   Grave = 49,

@@ -105,11 +105,10 @@ TEST_F(Window, EasyIsPlayedToItsResultAndOutOfTheGame) {
   ExpectCleanEnd();
 }
 
-// On a French keyboard, the digit keys type other characters.
 TEST_F(Window, F9StartsLunaticWhoseRecordReachesTheTitle) {
   constexpr Box BannerArea = {50, 340, 150, 20};
   constexpr Box BestRecordArea = {50, 200, 590, 35};
-  StartInMenu("fr");
+  StartInMenu();
   const Picture noRecord = game->Screen().Crop(BestRecordArea);
   game->StartRun(Key::F9);
   EXPECT_EQ(game->FinishRun(), 175);
@@ -120,8 +119,8 @@ TEST_F(Window, F9StartsLunaticWhoseRecordReachesTheTitle) {
 }
 
 TEST_F(Window, AnyOtherKeyOrButtonIsAMissAndSpoilsNoAnswer) {
-  StartHard("fr");  // where the key right of P is a dead key
-  for (Key key : {Key::Alt, Key::F10, Key::RightOfP, Key::Mute}) {
+  StartHard();
+  for (Key key : {Key::Alt, Key::F10, Key::Mute}) {
     SCOPED_TRACE(static_cast<int>(key));
     EXPECT_EQ(JudgeTap(key), Miss);
     EXPECT_EQ(JudgeTap(game->Answer()), Right);
@@ -168,23 +167,22 @@ TEST_F(Window, AHeldKeyDoesNotRepeatButCanBePressedAgainInOneBurst) {
 
 TEST_F(Window, LosingTheFocusCostsNoMissAndSticksNoKey) {
   StartHard();
-  const Key held = game->Answer();
-  Desk().Hold(held);
+  const auto awaitRepaint = [&] {
+    game->AwaitScreen("a repaint", [&](const Picture& now) { return now == game->Screen(); });
+  };
+  Desk().Hold(Key::Left);
   game->AwaitChange();
   Desk().CoverBriefly();
-  Desk().Release(held);
-  game->AwaitScreen("a repaint",
-                    [before = game->Screen()](const Picture& now) { return now == before; });
+  Desk().Release(Key::Left);
+  awaitRepaint();
   Desk().Click(game->Window(), Button::Left);
   Desk().Activate(game->Window());
   EXPECT_TRUE(NothingHappens());
-  FindReadablePrompt();
-  EXPECT_EQ(JudgeTap(game->Answer()), Right);
+  JudgeTap(Key::Left);  // right or wrong, it must be heard
 
   Desk().Minimise(game->Window());
   Desk().Activate(game->Window());
-  game->AwaitScreen("a repaint",
-                    [before = game->Screen()](const Picture& now) { return now == before; });
+  awaitRepaint();
   EXPECT_EQ(JudgeTap(game->Answer()), Right);
 }
 
@@ -212,7 +210,24 @@ TEST_F(Window, ASecondCopyIsRefusedUntilTheFirstIsKilled) {
   game.emplace(Desk(), Command);  // and it is closed during its scroll-in
 }
 
+using WindowsOnly = Window;
+
+TEST_F(WindowsOnly, AltF4Closes) {
+  StartInMenu();
+  game->Tap({Key::Alt, Key::F4});
+  ExpectCleanEnd();
+}
+
 using LinuxOnly = Window;
+
+// Wine makes up its scan codes from the layout, and keeps dead keys to itself.
+TEST_F(LinuxOnly, KeysArePositionsAndDeadKeysSwallowNothing) {
+  StartHard("de(neo)");  // where the grave is a dead key, and T types W
+  EXPECT_EQ(JudgeTap(Key::Grave), Miss);
+  EXPECT_EQ(JudgeTap(game->Answer()), Right);
+  game->Tap({Key::T});
+  game->SkipToMenu();
+}
 
 TEST_F(LinuxOnly, CtrlCAndSigtermActAsClosing) {
   for (int signal : {SIGINT, SIGTERM}) {

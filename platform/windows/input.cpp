@@ -1,0 +1,133 @@
+#include "platform/windows/input.h"
+
+#include <algorithm>
+
+namespace host {
+namespace {
+
+constexpr int Extended = 0x80;
+constexpr int FirstWithoutScanCode = 0x100;
+
+struct VirtualKey {
+  int virtualKey;
+  int scanCode;
+};
+
+// Keys whose messages carry another key's scan code.
+constexpr VirtualKey Misnumbered[] = {
+    {VK_NUMLOCK, 0x45}, {VK_PAUSE, 0xC5},    {VK_KANA, 0x70},
+    {VK_KANJI, 0x94},   {VK_OEM_AUTO, 0x94}, {VK_OEM_ENLW, 0x94},
+};
+
+// Windows may keep their releases to itself: in its own shortcuts, or when both Shifts were down.
+constexpr VirtualKey Modifiers[] = {
+    {VK_LSHIFT, 0x2A}, {VK_RSHIFT, 0x36}, {VK_LCONTROL, 0x1D}, {VK_RCONTROL, 0x9D},
+    {VK_LMENU, 0x38},  {VK_RMENU, 0xB8},  {VK_LWIN, 0xDB},     {VK_RWIN, 0xDC},
+};
+
+int ScanCodeOf(int virtualKey, WORD flags) {
+  for (const VirtualKey& key : Misnumbered) {
+    if (key.virtualKey == virtualKey) return key.scanCode;
+  }
+  const int code = LOBYTE(flags);
+  return code != 0 && (flags & KF_EXTENDED) != 0 ? code | Extended : code;
+}
+
+void TranslateKey(int virtualKey, WORD flags, std::vector<Event>& burst) {
+  const int scanCode = ScanCodeOf(virtualKey, flags);
+  const auto report = [&](Event::Kind kind) {
+    burst.push_back(
+        {.kind = kind,
+         .control = {Control::Key, scanCode != 0 ? scanCode : FirstWithoutScanCode + virtualKey},
+         .scanCode = scanCode,
+         .numLock = (GetKeyState(VK_NUMLOCK) & 1) != 0});
+  };
+  if ((flags & KF_UP) == 0) {
+    report((flags & KF_REPEAT) != 0 ? Event::FoundDown : Event::Down);
+  } else {
+    if (virtualKey == VK_SNAPSHOT) report(Event::Down);  // Print Screen sends only its release
+    report(Event::Up);
+  }
+}
+
+void ReportReleasedModifiers(std::vector<Event>& burst) {
+  for (const VirtualKey& key : Modifiers) {
+    if (GetKeyState(key.virtualKey) >= 0)
+      burst.push_back({Event::Up, {Control::Key, key.scanCode}});
+  }
+}
+
+// Each button message tells the state of all the buttons.
+void TranslateMouse(HWND window, WORD state, std::vector<Event>& burst) {
+  bool anyDown = false;
+  for (int button : {MK_LBUTTON, MK_RBUTTON, MK_MBUTTON, MK_XBUTTON1, MK_XBUTTON2}) {
+    const bool down = (state & button) != 0;
+    burst.push_back({down ? Event::Down : Event::Up, {Control::MouseButton, button}});
+    anyDown = anyDown || down;
+  }
+  // The capture brings us the release even when it happens outside the window.
+  if (anyDown) {
+    SetCapture(window);
+  } else {
+    ReleaseCapture();
+  }
+}
+
+void TranslatePad(int pad, const XINPUT_GAMEPAD& state, std::vector<Event>& burst) {
+  for (int button = 0; button < 16; ++button) {  // the directional pad is among them
+    const bool down = (state.wButtons >> button & 1) != 0;
+    burst.push_back({down ? Event::Down : Event::Up, {Control::PadButton, button, pad}});
+  }
+  int axis = 0;
+  for (int position : {state.sThumbLX, state.sThumbLY}) {
+    burst.push_back({.kind = Event::AxisMoved,
+                     .control = {Control::PadAxis, axis++, pad},
+                     .position = position});
+  }
+}
+
+}  // namespace
+
+bool TranslateInput(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
+                    std::vector<Event>& burst) {
+  switch (message) {
+    case WM_KEYDOWN:
+    case WM_KEYUP:
+    case WM_SYSKEYDOWN:
+    case WM_SYSKEYUP:
+      ReportReleasedModifiers(burst);
+      TranslateKey(LOWORD(wParam), HIWORD(lParam), burst);
+      return true;
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONUP:
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONUP:
+    case WM_MBUTTONDOWN:
+    case WM_MBUTTONUP:
+    case WM_XBUTTONDOWN:
+    case WM_XBUTTONUP: TranslateMouse(window, GET_KEYSTATE_WPARAM(wParam), burst); return true;
+    default: return false;
+  }
+}
+
+void Pads::Poll(std::vector<Event>& burst) {
+  for (int pad = 0; pad < XUSER_MAX_COUNT; ++pad) {
+    if (!lastPacket_[pad] && !lookForNew_) continue;
+    XINPUT_STATE state{};
+    if (XInputGetState(pad, &state) == ERROR_SUCCESS) {
+      if (lastPacket_[pad] != state.dwPacketNumber) TranslatePad(pad, state.Gamepad, burst);
+      lastPacket_[pad] = state.dwPacketNumber;
+    } else if (lastPacket_[pad]) {
+      burst.push_back({Event::PadRemoved, {.pad = pad}});
+      lastPacket_[pad].reset();
+    }
+  }
+  lookForNew_ = false;
+}
+
+bool Pads::AnyPluggedIn() const {
+  return std::any_of(lastPacket_.begin(), lastPacket_.end(),
+                     [](auto packet) { return packet.has_value(); });
+}
+
+}  // namespace host
