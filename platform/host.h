@@ -76,6 +76,9 @@ void ShowFrame(std::span<const TextLine> lines);
 // Returns the display's frames per second, rounded either way, or 0 if unknown.
 int RefreshRate();
 
+// Renames a file, in place of any file or link that has the new name.
+bool RenameOver(const char* from, const char* to);
+
 // Returns the time since the system started.
 std::chrono::microseconds Now();
 

@@ -5,7 +5,6 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstdio>
 #include <random>
 #include <string>
@@ -22,15 +21,17 @@ std::string Caption;
 int IconResource = 0;
 std::mt19937 Random;
 
-// Makes the log anew, so that a link left under its name is never written through. The game does
-// not need the log, so any failure here is let pass.
+// A new file takes the log's name, so a link left under that name is never followed. Deleting the
+// link first would not do: Wine deletes its target. The game needs no log, so failures are let
+// pass.
 void WriteLog(const std::string& line) {
-  if (unlink(LogName) != 0 && errno != ENOENT) return;
-  const int file = open(LogName, O_WRONLY | O_CREAT | O_EXCL, 0644);
+  const std::string draft = LogName + ('.' + std::to_string(host::Now().count()));
+  const int file = open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
   if (file < 0) return;
   [[maybe_unused]] const auto written =
       write(file, line.data(), static_cast<unsigned>(line.size()));
   close(file);
+  if (!host::RenameOver(draft.c_str(), LogName)) unlink(draft.c_str());
 }
 
 int FailToStart(const std::string& cause, const char* remedy) {

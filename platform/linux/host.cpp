@@ -185,6 +185,8 @@ int RefreshRate() {
   return SDL_GetCurrentDisplayMode(display, &mode) == 0 ? mode.refresh_rate : 0;
 }
 
+bool RenameOver(const char* from, const char* to) { return std::rename(from, to) == 0; }
+
 std::chrono::microseconds Now() {
   using namespace std::chrono;
   timespec now{};

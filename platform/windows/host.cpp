@@ -184,6 +184,10 @@ int RefreshRate() {
                : 0;
 }
 
+bool RenameOver(const char* from, const char* to) {
+  return MoveFileExA(from, to, MOVEFILE_REPLACE_EXISTING) != FALSE;
+}
+
 std::chrono::microseconds Now() {
   using namespace std::chrono;
   LARGE_INTEGER ticks;

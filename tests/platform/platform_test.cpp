@@ -70,6 +70,7 @@ TEST_F(Platform, TheLogIsNeverWrittenThroughALinkAndNeverNeeded) {
 
   std::filesystem::create_directory("Log.txt");
   Start();
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), {}), 2) << "litter";
 }
 
 TEST_F(Platform, CallsAreHeldUntilTheWindowIsBackOrClosed) {

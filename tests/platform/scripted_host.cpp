@@ -1,6 +1,7 @@
 #include "tests/platform/scripted_host.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 
 using namespace std::chrono_literals;
@@ -73,6 +74,8 @@ void ShowFrame(std::span<const TextLine> lines) {
 }
 
 int RefreshRate() { return Host.refreshRate; }
+
+bool RenameOver(const char* from, const char* to) { return std::rename(from, to) == 0; }
 
 std::chrono::microseconds Now() { return Host.now; }
 

@@ -247,6 +247,15 @@ void ExpectFailedStart(const Strings& environment, const std::string& words) {
 
 TEST(Start, FailsWithoutADisplay) { ExpectFailedStart({"DISPLAY="}, "no display"); }
 
+TEST(Start, ALinkInPlaceOfTheLogLeavesItsTargetAlone) {
+  Strings command = {"sh", "-c", R"(echo precious >target; ln -s target Log.txt; exec "$@")", "sh"};
+  command.insert(command.end(), Command.begin(), Command.end());
+  Process game(command, {"DISPLAY="});
+  game.ExitCode();
+  EXPECT_EQ(game.Read("target"), "precious\n");
+  EXPECT_THAT(game.Read("Log.txt"), HasSubstr("no display"));
+}
+
 TEST(Start, FailsWithoutAJapaneseFont) {
   ExpectFailedStart(
       {Desk().Setting(), "FONTCONFIG_FILE=" SETTINGS_FOLDER "/fonts-without-japanese.conf"},
