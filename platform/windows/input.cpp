@@ -7,6 +7,7 @@ namespace {
 
 constexpr int Extended = 0x80;
 constexpr int FirstWithoutScanCode = 0x100;
+constexpr int VendorKey = 0xFF;  // the virtual key of a laptop's Fn and its like
 
 struct VirtualKey {
   int virtualKey;
@@ -25,25 +26,36 @@ constexpr VirtualKey Modifiers[] = {
     {VK_LMENU, 0x38},  {VK_RMENU, 0xB8},  {VK_LWIN, 0xDB},     {VK_RWIN, 0xDC},
 };
 
-int ScanCodeOf(int virtualKey, WORD flags) {
+// Returns the scan code as the message has it, or 0. Keys that a program sends may come without.
+int PositionOf(int virtualKey, WORD flags) {
+  int code = LOBYTE(flags);
+  bool extended = (flags & KF_EXTENDED) != 0;
+  if (code == 0) {
+    code = LOBYTE(MapVirtualKeyW(virtualKey, MAPVK_VK_TO_VSC));
+    extended = extended || (virtualKey >= VK_LEFT && virtualKey <= VK_DOWN);
+  }
+  return code != 0 && extended ? code | Extended : code;
+}
+
+int ScanCodeOf(int virtualKey, int position) {
   for (const VirtualKey& key : Misnumbered) {
     if (key.virtualKey == virtualKey) return key.scanCode;
   }
-  const int code = LOBYTE(flags);
-  return code != 0 && (flags & KF_EXTENDED) != 0 ? code | Extended : code;
+  return position;
 }
 
 void TranslateKey(int virtualKey, WORD flags, std::vector<Event>& burst) {
-  const int scanCode = ScanCodeOf(virtualKey, flags);
+  const int position = PositionOf(virtualKey, flags);
   const auto report = [&](Event::Kind kind) {
     burst.push_back(
         {.kind = kind,
-         .control = {Control::Key, scanCode != 0 ? scanCode : FirstWithoutScanCode + virtualKey},
-         .scanCode = scanCode,
+         .control = {Control::Key, position != 0 ? position : FirstWithoutScanCode + virtualKey},
+         .scanCode = ScanCodeOf(virtualKey, position),
          .numLock = (GetKeyState(VK_NUMLOCK) & 1) != 0});
   };
   if ((flags & KF_UP) == 0) {
     report((flags & KF_REPEAT) != 0 ? Event::FoundDown : Event::Down);
+    if (virtualKey == VendorKey) report(Event::Up);  // it may never send its release
   } else {
     if (virtualKey == VK_SNAPSHOT) report(Event::Down);  // Print Screen sends only its release
     report(Event::Up);
@@ -58,18 +70,10 @@ void ReportReleasedModifiers(std::vector<Event>& burst) {
 }
 
 // Each button message tells the state of all the buttons.
-void TranslateMouse(HWND window, WORD state, std::vector<Event>& burst) {
-  bool anyDown = false;
+void TranslateMouse(WORD state, std::vector<Event>& burst) {
   for (int button : {MK_LBUTTON, MK_RBUTTON, MK_MBUTTON, MK_XBUTTON1, MK_XBUTTON2}) {
     const bool down = (state & button) != 0;
     burst.push_back({down ? Event::Down : Event::Up, {Control::MouseButton, button}});
-    anyDown = anyDown || down;
-  }
-  // The capture brings us the release even when it happens outside the window.
-  if (anyDown) {
-    SetCapture(window);
-  } else {
-    ReleaseCapture();
   }
 }
 
@@ -105,7 +109,18 @@ bool TranslateInput(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
     case WM_MBUTTONDOWN:
     case WM_MBUTTONUP:
     case WM_XBUTTONDOWN:
-    case WM_XBUTTONUP: TranslateMouse(window, GET_KEYSTATE_WPARAM(wParam), burst); return true;
+    case WM_XBUTTONUP:
+      TranslateMouse(GET_KEYSTATE_WPARAM(wParam), burst);
+      // The capture brings us the release even when it happens outside the window.
+      if ((GET_KEYSTATE_WPARAM(wParam) & ~(MK_SHIFT | MK_CONTROL)) != 0) {
+        SetCapture(window);
+      } else {
+        ReleaseCapture();
+      }
+      return true;
+    case WM_CAPTURECHANGED:
+      if (GetCapture() != window) TranslateMouse(/*state=*/0, burst);
+      return true;
     default: return false;
   }
 }
