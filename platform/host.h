@@ -70,6 +70,12 @@ void CloseAll();
 using Timeout = std::optional<std::chrono::milliseconds>;
 std::vector<Event> NextBurst(Timeout timeout);
 
+// Pads wake nobody, so while one is plugged in a host waits no longer than this.
+inline Timeout UntilNextPadPoll(Timeout timeout) {
+  constexpr std::chrono::milliseconds Interval(16);
+  return timeout && *timeout < Interval ? timeout : Interval;
+}
+
 // Shows the lines on black, at the vertical blank if there is one, and keeps repainting them.
 void ShowFrame(std::span<const TextLine> lines);
 

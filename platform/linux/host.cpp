@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 #include <SDL_syswm.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -37,6 +38,7 @@ struct Desktop {
   Owned<SDL_Window, SDL_DestroyWindow> window;
   Owned<SDL_Renderer, SDL_DestroyRenderer> renderer;
   Owned<SDL_Texture, SDL_DestroyTexture> frame;  // the one last shown
+  int connection = -1;                           // to the X server
   std::optional<Keyboard> keyboard;
   std::map<SDL_JoystickID, Owned<SDL_Joystick, SDL_JoystickClose>> pads;
 };
@@ -146,6 +148,7 @@ bool OpenWindow(const std::string& caption, int iconResource) {
   SDL_VERSION(&system.version);
   if (!desktop.frame || !SDL_GetWindowWMInfo(window, &system)) return false;
 
+  desktop.connection = ConnectionNumber(system.info.x11.display);
   desktop.keyboard.emplace(system.info.x11.display);
   SetIcon(window, iconResource);
   SDL_ShowWindow(window);
@@ -160,6 +163,13 @@ void CloseAll() {
 }
 
 std::vector<Event> NextBurst(Timeout timeout) {
+  if (!Open->pads.empty()) {
+    // SDL's own wait would now wake every millisecond, and see keys only then.
+    pollfd connection = {.fd = Open->connection, .events = POLLIN};
+    if (!SDL_PollEvent(nullptr))
+      poll(&connection, 1, static_cast<int>(UntilNextPadPoll(timeout)->count()));
+    timeout = std::chrono::milliseconds(0);
+  }
   std::vector<Event> burst;
   SDL_Event event;
   if (SDL_WaitEventTimeout(&event, timeout ? static_cast<int>(timeout->count()) : -1)) {

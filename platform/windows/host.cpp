@@ -9,7 +9,6 @@
 #include <lmcons.h>
 #include <mmsystem.h>
 
-#include <algorithm>
 #include <utility>
 
 #include "platform/owned.h"
@@ -21,7 +20,8 @@ namespace {
 
 constexpr const wchar_t* WindowClass = L"Zapfiro";
 constexpr DWORD WindowStyle = WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
-constexpr DWORD PadPollMs = 8;  // about as often as a pad reports
+constexpr UINT_PTR NewPadTimer = 1;
+constexpr UINT NewPadDelayMs = 1000;  // XInput knows a pad a little later than the system does
 
 // Waits that are good to a millisecond, and no screen saver.
 struct SystemSettings {
@@ -74,7 +74,11 @@ LRESULT CALLBACK HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM 
       burst.push_back({wParam == SIZE_MINIMIZED ? Event::Minimised : Event::Restored});
       break;
     case WM_PAINT: Repaint(window); break;
-    case WM_DEVICECHANGE: Open->pads.LookForNew(); break;
+    case WM_DEVICECHANGE: SetTimer(window, NewPadTimer, NewPadDelayMs, nullptr); break;
+    case WM_TIMER:
+      KillTimer(window, NewPadTimer);
+      Open->pads.LookForNew();
+      break;
     case WM_SYSCOMMAND:
       if ((wParam & 0xFFF0) == SC_SCREENSAVE) return 0;
       break;
@@ -128,7 +132,8 @@ bool TakeOneCopyLock() {
   GetUserNameW(user, &size);
   const std::wstring name = std::wstring(L"Global\\Zapfiro-") + user;
   OneCopyLock.reset(CreateMutexW(nullptr, FALSE, name.c_str()));
-  return GetLastError() != ERROR_ALREADY_EXISTS;
+  // Access is denied when the other copy runs as administrator.
+  return GetLastError() != ERROR_ALREADY_EXISTS && GetLastError() != ERROR_ACCESS_DENIED;
 }
 
 bool OpenWindow(const std::string& caption, int iconResource) {
@@ -158,8 +163,8 @@ void CloseAll() {
 
 std::vector<Event> NextBurst(Timeout timeout) {
   CollectEvents();
-  DWORD waitMs = timeout ? static_cast<DWORD>(timeout->count()) : INFINITE;
-  if (Open->pads.AnyPluggedIn()) waitMs = std::min(waitMs, PadPollMs);
+  if (Open->pads.AnyPluggedIn()) timeout = UntilNextPadPoll(timeout);
+  const DWORD waitMs = timeout ? static_cast<DWORD>(timeout->count()) : INFINITE;
   if (Open->burst.empty() && waitMs > 0) {
     MsgWaitForMultipleObjectsEx(0, nullptr, waitMs, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
     CollectEvents();
