@@ -1,7 +1,6 @@
 #include <fstream>
 #include <functional>
 #include <map>
-#include <sstream>
 
 #include "tests/platform/scripted_host.h"
 
@@ -26,10 +25,6 @@ const std::map<std::string, std::function<void()>> HeldCalls = {
      }},
 };
 
-std::string Contents(const char* path) {
-  return (std::ostringstream() << std::ifstream(path).rdbuf()).str();
-}
-
 TEST_F(Platform, OpensWithItsCaptionAndIconAndReleasesAllAtTheEnd) {
   SetWindowTitle("Caption");
   SetWindowIcon(102);
@@ -52,7 +47,7 @@ TEST_F(Platform, AFailedStartGivesCauseAndRemedyInOneLine) {
     testing::internal::CaptureStderr();
     EXPECT_EQ(InitPlatform(), -1);
     EXPECT_THAT(testing::internal::GetCapturedStderr(), MatchesRegex(line));
-    EXPECT_THAT(Contents("Log.txt"), MatchesRegex(line));
+    EXPECT_THAT(ReadFile("Log.txt"), MatchesRegex(line));
     EXPECT_FALSE(Host.windowOpen || Host.locked);
   }
 }
@@ -62,10 +57,10 @@ TEST_F(Platform, TheLogIsNeverWrittenThroughALinkAndNeverNeeded) {
   for (const char* target : {"precious", "absent"}) {
     std::filesystem::create_symlink(target, "Log.txt");
     Start();
-    EXPECT_EQ(Contents("Log.txt"), "Zapfiro started.\n");
+    EXPECT_EQ(ReadFile("Log.txt"), "Zapfiro started.\n");
     std::filesystem::remove("Log.txt");
   }
-  EXPECT_EQ(Contents("precious"), "precious");
+  EXPECT_EQ(ReadFile("precious"), "precious");
   EXPECT_FALSE(std::filesystem::exists("absent"));
 
   std::filesystem::create_directory("Log.txt");

@@ -2,22 +2,17 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 
 using namespace std::chrono_literals;
 
 void PlatformTest::SetUp() {
   Host = {};
-  home_ = std::filesystem::current_path();
-  directory_ = std::filesystem::temp_directory_path() / "zapfiro-XXXXXX";
-  ASSERT_NE(mkdtemp(directory_.data()), nullptr);
-  std::filesystem::current_path(directory_);
+  std::filesystem::current_path(directory_.Path());
 }
 
 void PlatformTest::TearDown() {
   EndPlatform();
   std::filesystem::current_path(home_);
-  std::filesystem::remove_all(directory_);
 }
 
 void PlatformTest::Start(std::deque<Burst> script) {

@@ -11,6 +11,7 @@
 
 #include "platform/host.h"
 #include "platform/platform.h"
+#include "tests/files.h"
 
 // Events that arrive together. Those at 0 ms have arrived before the test's first call.
 struct Burst {
@@ -60,6 +61,6 @@ class PlatformTest : public testing::Test {
   static void Start(std::deque<Burst> script = {});
 
  private:
-  std::filesystem::path home_;
-  std::string directory_;
+  std::filesystem::path home_ = std::filesystem::current_path();
+  Scratch directory_;
 };

@@ -7,8 +7,6 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 #include <thread>
 
@@ -42,21 +40,6 @@ void Await(const std::string& what, const std::function<bool()>& condition,
       throw std::runtime_error("waited in vain for " + what);
     std::this_thread::sleep_for(interval);
   }
-}
-
-std::string ReadFile(const std::filesystem::path& path) {
-  return (std::ostringstream() << std::ifstream(path).rdbuf()).str();
-}
-
-Scratch::Scratch() {
-  std::string name = std::filesystem::temp_directory_path() / "zapfiro-XXXXXX";
-  if (mkdtemp(name.data()) == nullptr) throw std::runtime_error("cannot make " + name);
-  path_ = name;
-}
-
-Scratch::~Scratch() {
-  std::error_code ignored;
-  std::filesystem::remove_all(path_, ignored);
 }
 
 Process::Process(const Strings& command, const Strings& environment) {

@@ -4,32 +4,18 @@
 #include <sys/types.h>
 
 #include <chrono>
-#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "tests/files.h"
 
 using Strings = std::vector<std::string>;
 
 // Polls until the condition holds. Throws, naming `what`, if it still does not after a long time.
 void Await(const std::string& what, const std::function<bool()>& condition,
            std::chrono::microseconds interval = std::chrono::milliseconds(1));
-
-std::string ReadFile(const std::filesystem::path& path);
-
-// An empty directory that is removed with all it then holds.
-class Scratch {
- public:
-  Scratch();
-  Scratch(const Scratch&) = delete;
-  ~Scratch();
-
-  const std::filesystem::path& Path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
 
 // Runs in an empty directory of its own, and does not outlive its owner.
 class Process {
