@@ -55,8 +55,7 @@ int DrawLine(int x, int y, const char* text, Color color, const host::Font* font
 }
 
 // The least time between two frames. A host cannot tell whether its vertical blank is real, so the
-// clock always paces too; just faster than the display's rounded rate, it never holds a real blank
-// back.
+// clock always paces too: just faster than the display's rounded rate, so that a real blank leads.
 microseconds FrameSpacing() {
   const int rate = host::RefreshRate();
   return microseconds(1s) / (rate > 0 ? rate + 1 : UnknownRefreshRate);

@@ -77,7 +77,7 @@ TEST_F(Drawing, WithoutABlankTheClockKeepsTheDisplaysPace) {
   }
 }
 
-TEST_F(Drawing, ARealBlankIsNeverMissed) {
+TEST_F(Drawing, ARealBlankSetsThePace) {
   // The first two blanks come a little faster than the rounded rate says.
   for (const auto& [reported, blankEvery] :
        {std::pair(59, 16683us), {60, 16600us}, {144, 6944us}}) {
