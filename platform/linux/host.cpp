@@ -166,8 +166,8 @@ std::vector<Event> NextBurst(Timeout timeout) {
   if (!Open->pads.empty()) {
     // SDL's own wait would now wake every millisecond, and see keys only then.
     pollfd connection = {.fd = Open->connection, .events = POLLIN};
-    if (!SDL_PollEvent(nullptr))
-      poll(&connection, 1, static_cast<int>(UntilNextPadPoll(timeout)->count()));
+    const auto waitMs = static_cast<int>(UntilNextPadPoll(timeout)->count());
+    if (!SDL_PollEvent(nullptr)) poll(&connection, 1, waitMs);
     timeout = std::chrono::milliseconds(0);
   }
   std::vector<Event> burst;

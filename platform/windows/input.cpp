@@ -64,8 +64,9 @@ void TranslateKey(int virtualKey, WORD flags, std::vector<Event>& burst) {
 
 void ReportReleasedModifiers(std::vector<Event>& burst) {
   for (const VirtualKey& key : Modifiers) {
-    if (GetKeyState(key.virtualKey) >= 0)
+    if (GetKeyState(key.virtualKey) >= 0) {
       burst.push_back({Event::Up, {Control::Key, key.scanCode}});
+    }
   }
 }
 
