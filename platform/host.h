@@ -12,6 +12,10 @@ namespace host {
 constexpr int ScreenWidth = 640;
 constexpr int ScreenHeight = 480;
 
+// Keys that systems report in more than one way, by the one scan code that a host gives them.
+constexpr int KeyKana = 0x70;
+constexpr int KeyKanji = 0x94;
+
 // Something that the player can press or push.
 struct Control {
   enum Kind { Key, MouseButton, PadButton, PadHat, PadAxis } kind;
@@ -71,9 +75,9 @@ using Timeout = std::optional<std::chrono::milliseconds>;
 std::vector<Event> NextBurst(Timeout timeout);
 
 // Pads wake nobody, so while one is plugged in a host waits no longer than this.
-inline Timeout UntilNextPadPoll(Timeout timeout) {
+inline std::chrono::milliseconds UntilNextPadPoll(Timeout timeout) {
   constexpr std::chrono::milliseconds Interval(16);
-  return timeout && *timeout < Interval ? timeout : Interval;
+  return timeout && *timeout < Interval ? *timeout : Interval;
 }
 
 // Shows the lines on black, at the vertical blank if there is one, and keeps repainting them.

@@ -11,8 +11,6 @@ using host::Event;
 
 constexpr int NoKey = 0;
 constexpr int KeyCapsLock = 0x3A;
-constexpr int KeyKana = 0x70;
-constexpr int KeyKanji = 0x94;
 
 struct KeypadAlias {
   int scanCode;
@@ -43,7 +41,9 @@ int KeyOf(const Event& event) {
 }
 
 // Some keyboards report these as down for as long as they are switched on.
-bool IsLockKey(int key) { return key == KeyCapsLock || key == KeyKana || key == KeyKanji; }
+bool IsLockKey(int key) {
+  return key == KeyCapsLock || key == host::KeyKana || key == host::KeyKanji;
+}
 
 bool IsOnPad(const Control& control) {
   return control.kind != Control::Key && control.kind != Control::MouseButton;

@@ -166,7 +166,7 @@ std::vector<Event> NextBurst(Timeout timeout) {
   if (!Open->pads.empty()) {
     // SDL's own wait would now wake every millisecond, and see keys only then.
     pollfd connection = {.fd = Open->connection, .events = POLLIN};
-    const auto waitMs = static_cast<int>(UntilNextPadPoll(timeout)->count());
+    const auto waitMs = static_cast<int>(UntilNextPadPoll(timeout).count());
     if (!SDL_PollEvent(nullptr)) poll(&connection, 1, waitMs);
     timeout = std::chrono::milliseconds(0);
   }

@@ -11,7 +11,6 @@ namespace host {
 namespace {
 
 constexpr unsigned FirstKeycode = 8;
-constexpr int KanjiScanCode = 0x94;
 
 // Keys with consecutive scan codes, by the names that XKB gives their positions in every layout.
 struct KeyRow {
@@ -35,7 +34,7 @@ constexpr KeyRow KeyRows[] = {
     {0x47, {"KP7", "KP8", "KP9", "KPSU", "KP4", "KP5", "KP6", "KPAD", "KP1", "KP2", "KP3", "KP0",
             "KPDL"}},
     {0x56, {"LSGT", "FK11", "FK12"}},
-    {0x70, {"HKTG"}}, {0x70, {"HIRA"}}, {0x70, {"KATA"}},
+    {KeyKana, {"HKTG"}}, {KeyKana, {"HIRA"}}, {KeyKana, {"KATA"}},
     {0x73, {"AB11"}}, {0x79, {"HENK"}}, {0x7B, {"MUHE"}}, {0x7D, {"AE13"}},
     {0x9C, {"KPEN", "RCTL"}}, {0xB5, {"KPDV"}}, {0xB7, {"PRSC", "RALT"}}, {0xC5, {"PAUS"}},
     {0xC7, {"HOME", "UP", "PGUP"}}, {0xCB, {"LEFT"}}, {0xCD, {"RGHT"}},
@@ -88,7 +87,7 @@ Event Keyboard::KeyEvent(Event::Kind kind, unsigned keycode, unsigned modifiers)
   const bool isKanji = symbol == XK_Zenkaku_Hankaku || symbol == XK_Kanji;
   return {.kind = kind,
           .control = {Control::Key, code},
-          .scanCode = isKanji ? KanjiScanCode : scanCodes_[code],
+          .scanCode = isKanji ? KeyKanji : scanCodes_[code],
           .numLock = (modifiers & numLockMask_) != 0};
 }
 

@@ -16,8 +16,8 @@ struct VirtualKey {
 
 // Keys whose messages carry another key's scan code.
 constexpr VirtualKey Misnumbered[] = {
-    {VK_NUMLOCK, 0x45}, {VK_PAUSE, 0xC5},    {VK_KANA, 0x70},
-    {VK_KANJI, 0x94},   {VK_OEM_AUTO, 0x94}, {VK_OEM_ENLW, 0x94},
+    {VK_NUMLOCK, 0x45},   {VK_PAUSE, 0xC5},        {VK_KANA, KeyKana},
+    {VK_KANJI, KeyKanji}, {VK_OEM_AUTO, KeyKanji}, {VK_OEM_ENLW, KeyKanji},
 };
 
 // Windows may keep their releases to itself: in its own shortcuts, or when both Shifts were down.
