@@ -14,7 +14,6 @@ enum class Key {
   Two = 11,
   Three = 12,
   T = 28,
-
   Return = 36,
   S = 39,
   Grave = 49,

@@ -10,6 +10,8 @@ namespace {
 constexpr std::chrono::milliseconds ReactionTime(30);
 
 constexpr Box LabelArea = {300, 375, 60, 20};
+constexpr int CountY = 350;
+constexpr Box LunaticCountFoot = {100, 400, 195, 10};  // Lunatic has its count below the label
 constexpr Box QuitRowArea = {50, 250, 170, 33};
 
 // Indexed by Symbol.
@@ -80,12 +82,8 @@ void Player::StartRun(Key key) {
   AwaitScreen("the first prompt", IsPrompt);
 }
 
-Box Player::Count() const {
-  return screen_.HasInk({100, 400, 195, 10}) ? LunaticCountArea : CountArea;
-}
-
 Key Player::Answer() const {
-  const int linesY = Count().y == LunaticCountArea.y ? LabelArea.y : 350;
+  const int linesY = screen_.HasInk(LunaticCountFoot) ? LabelArea.y : CountY;
   const Box ink = screen_.InkBounds({0, 0, WholeWindow.width, linesY});
   if (ink.width == 0 || ink.y + ink.height == linesY) return WrongAnswer;
   return Answers[static_cast<int>(ReadSymbol(screen_.Crop(ink)))];

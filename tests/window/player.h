@@ -10,7 +10,6 @@
 constexpr Box HeadingArea = {0, 10, 640, 35};
 constexpr Box VersionArea = {0, 455, 100, 25};
 constexpr Box CountArea = {100, 352, 195, 31};
-constexpr Box LunaticCountArea = {100, 382, 195, 31};
 constexpr Box MissesArea = {10, 150, 400, 35};
 
 bool IsTitleMenu(const Picture& picture);
@@ -51,9 +50,6 @@ class Player {
   // be read, and this is a key that is always wrong.
   Key Answer() const;
   static constexpr Key WrongAnswer = Key::Space;
-
-  // Where the count is on screen.
-  Box Count() const;
 
   // Answers until the result screen, and returns the number of answers that were right.
   int FinishRun();
