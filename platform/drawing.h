@@ -3,7 +3,7 @@
 
 namespace platform {
 
-// Opens the default font. Fails if no installed font has Japanese.
+// Opens the default font. Fails if no installed font is fit to draw the game.
 bool StartDrawing();
 
 // Forgets the fonts and the back buffer.

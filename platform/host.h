@@ -5,6 +5,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace host {
@@ -45,6 +46,10 @@ struct Event {
 
 struct Font;
 
+// A font is fit if it has all of these: some of each kind of character that the game draws. That it
+// claims to have Japanese is not enough.
+constexpr std::wstring_view NeededCharacters = L"Aa0!あア録Ｚ･←↑→↓①②③";
+
 struct TextLine {
   int x;
   int y;
@@ -63,7 +68,7 @@ bool TakeOneCopyLock();
 // Opens a black window and turns the screen saver off. It is inactive until FocusGained.
 bool OpenWindow(const std::string& caption, int iconResource);
 
-// Returns the system's best fixed-pitch match for the face, or null if no font has Japanese.
+// Returns the system's best fixed-pitch match for the face among the fit fonts, or null.
 const Font* OpenFont(const std::string& face, int cellHeight, int weight);
 
 // Releases whichever of the lock, the window and the fonts are held.

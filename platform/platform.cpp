@@ -61,7 +61,8 @@ int InitPlatform() {
     return FailToStart("another copy is already running", "Close that one first.");
   }
   if (!platform::StartDrawing()) {
-    return FailToStart("no installed font has Japanese", host::FontRemedy);
+    return FailToStart("no installed font has all of Japanese, ASCII, arrows and circled digits",
+                       host::FontRemedy);
   }
   if (!host::OpenWindow(Caption, IconResource)) {
     return FailToStart("there is no display to open a window on", host::DisplayRemedy);

@@ -59,10 +59,11 @@ std::vector<Character> Decode(std::string text) {
 
 const FcChar8* FcText(const char* text) { return reinterpret_cast<const FcChar8*>(text); }
 
-bool HasJapanese(FcPattern* font) {
-  FcLangSet* languages = nullptr;
-  return FcPatternGetLangSet(font, FC_LANG, 0, &languages) == FcResultMatch &&
-         FcLangSetHasLang(languages, FcText("ja")) == FcLangEqual;
+bool IsFit(FcPattern* font) {
+  FcCharSet* characters = nullptr;
+  const auto has = [&](wchar_t code) { return FcCharSetHasChar(characters, code) != FcFalse; };
+  return FcPatternGetCharSet(font, FC_CHARSET, 0, &characters) == FcResultMatch &&
+         std::ranges::all_of(NeededCharacters, has);
 }
 
 bool HasFixedPitch(FcPattern* font) {
@@ -112,7 +113,7 @@ const Font* OpenFont(const std::string& face, int cellHeight, int weight) {
   if (!ranking) return nullptr;
   std::vector<FcPattern*> candidates(ranking->fonts, ranking->fonts + ranking->nfont);
   // To fontconfig, language and pitch are only wishes.
-  std::erase_if(candidates, [](FcPattern* font) { return !HasJapanese(font); });
+  std::erase_if(candidates, [](FcPattern* font) { return !IsFit(font); });
   std::stable_partition(candidates.begin(), candidates.end(), HasFixedPitch);
   for (FcPattern* candidate : candidates) {
     if (auto loaded = Load(candidate, cellHeight)) {

@@ -1,7 +1,8 @@
-// The Linux host's text, drawn off screen with the installed fonts.
+// The Linux host's text, drawn off screen with the window tests' fonts.
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <set>
 
 #include "platform/linux/text.h"
@@ -17,6 +18,7 @@ using Pixels = std::set<std::pair<int, int>>;  // as y, x
 Pixels Draw(int x, int y, const std::string& text, int cellHeight = 33, int weight = 600) {
   const host::Owned<SDL_Surface, SDL_FreeSurface> canvas(
       SDL_CreateRGBSurfaceWithFormat(0, 640, 480, 32, SDL_PIXELFORMAT_XRGB8888));
+  setenv("FONTCONFIG_FILE", FONTS_FILE, /*replace=*/1);
   const host::Font* font = host::OpenFont(Mincho, cellHeight, weight);
   if (font == nullptr) throw std::runtime_error(host::FontRemedy);
   host::DrawLine({x, y, text, Ink, font}, canvas.get());

@@ -256,10 +256,9 @@ TEST(Start, ALinkInPlaceOfTheLogLeavesItsTargetAlone) {
   EXPECT_THAT(game.Read("Log.txt"), HasSubstr("no display"));
 }
 
-TEST(Start, FailsWithoutAJapaneseFont) {
-  ExpectFailedStart(
-      {Desk().Setting(), "FONTCONFIG_FILE=" SETTINGS_FOLDER "/fonts-without-japanese.conf"},
-      "Japanese");
+TEST(Start, FailsWithoutAFitFont) {
+  ExpectFailedStart({Desk().Setting(), "FONTCONFIG_FILE=" SETTINGS_FOLDER "/unfit-fonts.conf"},
+                    "no installed font");
 }
 
 }  // namespace
