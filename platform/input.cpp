@@ -68,6 +68,10 @@ void Input::Handle(const Event& event, bool listening) {
       // Their releases will go to another window. Pads report to us whoever has the focus.
       std::erase_if(held_, [](const Held& held) { return !IsOnPad(held.control); });
       break;
+    case Event::FocusGained:
+      // A key heard without the focus may be up by now. One that is not will be found down.
+      std::erase_if(held_, [](const Held& held) { return held.control.kind == Control::Key; });
+      break;
     default: break;
   }
 }

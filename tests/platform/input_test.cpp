@@ -149,6 +149,12 @@ TEST_F(Input, ChangingFocusNeitherSticksAKeyNorAnswers) {
        {{0, {Down(KeyUp), Down(Mouse)}}, {5, {FocusLost}}, {9, {FocusGained}}}},
       {"tabbed back", {{2, {FocusLost}}, {5, {FocusGained, Down(Key1)}}, {9, {Up(Key1)}}}},
       {"clicked back", {{2, {FocusLost}}, {5, {FocusGained}}, {30, {Down(Mouse), Up(Mouse)}}}},
+      {"pressed without the focus", {{2, {FocusLost}}, {5, {Down(KeyUp)}}, {9, {FocusGained}}}},
+      {"still down on return",
+       {{2, {FocusLost, Down(Mouse)}},
+        {5, {FocusGained}},
+        {7, {Down(KeyUp), Up(KeyUp)}},
+        {9, {Up(Mouse)}}}},
       {"pad used elsewhere",
        {{2, {FocusLost}}, {5, {Down(PadButton), Up(PadButton)}}, {9, {FocusGained}}}},
   });
