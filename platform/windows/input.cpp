@@ -29,7 +29,8 @@ constexpr VirtualKey Modifiers[] = {
 // Returns the scan code as the message has it, or 0. Keys that a program sends may come without.
 int PositionOf(int virtualKey, WORD flags) {
   int code = LOBYTE(flags);
-  bool extended = (flags & KF_EXTENDED) != 0;
+  // Neither Shift is an extended key, though an East Asian input method marks the right one so.
+  bool extended = (flags & KF_EXTENDED) != 0 && virtualKey != VK_SHIFT;
   if (code == 0) {
     code = LOBYTE(MapVirtualKeyW(virtualKey, MAPVK_VK_TO_VSC));
     extended = extended || (virtualKey >= VK_LEFT && virtualKey <= VK_DOWN);
@@ -70,15 +71,28 @@ void ReportReleasedModifiers(std::vector<Event>& burst) {
   }
 }
 
-// Each button message tells the state of all the buttons.
-void TranslateMouse(WORD state, std::vector<Event>& burst) {
-  for (int button : {MK_LBUTTON, MK_RBUTTON, MK_MBUTTON, MK_XBUTTON1, MK_XBUTTON2}) {
-    const bool down = (state & button) != 0;
-    burst.push_back({down ? Event::Down : Event::Up, {Control::MouseButton, button}});
+// Returns the button that the message is a press of, or 0.
+int PressedButton(UINT message, WPARAM wParam) {
+  switch (message) {
+    case WM_LBUTTONDOWN: return MK_LBUTTON;
+    case WM_RBUTTONDOWN: return MK_RBUTTON;
+    case WM_MBUTTONDOWN: return MK_MBUTTON;
+    case WM_XBUTTONDOWN: return GET_XBUTTON_WPARAM(wParam) == XBUTTON1 ? MK_XBUTTON1 : MK_XBUTTON2;
+    default: return 0;
   }
 }
 
+// Each button message tells the state of all the buttons. That is good for releases only: Wine goes
+// on calling a button down whose release went elsewhere.
+void TranslateMouse(int pressed, WORD state, std::vector<Event>& burst) {
+  for (int button : {MK_LBUTTON, MK_RBUTTON, MK_MBUTTON, MK_XBUTTON1, MK_XBUTTON2}) {
+    if ((state & button) == 0) burst.push_back({Event::Up, {Control::MouseButton, button}});
+  }
+  if (pressed != 0) burst.push_back({Event::Down, {Control::MouseButton, pressed}});
+}
+
 void TranslatePad(int pad, const XINPUT_GAMEPAD& state, std::vector<Event>& burst) {
+  ReportReleasedModifiers(burst);
   for (int button = 0; button < 16; ++button) {  // the directional pad is among them
     const bool down = (state.wButtons >> button & 1) != 0;
     burst.push_back({down ? Event::Down : Event::Up, {Control::PadButton, button, pad}});
@@ -111,7 +125,8 @@ bool TranslateInput(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
     case WM_MBUTTONUP:
     case WM_XBUTTONDOWN:
     case WM_XBUTTONUP:
-      TranslateMouse(GET_KEYSTATE_WPARAM(wParam), burst);
+      ReportReleasedModifiers(burst);
+      TranslateMouse(PressedButton(message, wParam), GET_KEYSTATE_WPARAM(wParam), burst);
       // The capture brings us the release even when it happens outside the window.
       if ((GET_KEYSTATE_WPARAM(wParam) & ~(MK_SHIFT | MK_CONTROL)) != 0) {
         SetCapture(window);
@@ -120,7 +135,7 @@ bool TranslateInput(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
       }
       return true;
     case WM_CAPTURECHANGED:
-      if (GetCapture() != window) TranslateMouse(/*state=*/0, burst);
+      if (GetCapture() != window) TranslateMouse(/*pressed=*/0, /*state=*/0, burst);
       return true;
     default: return false;
   }
