@@ -17,6 +17,7 @@
 
 #include "platform/linux/icon.h"
 #include "platform/linux/keyboard.h"
+#include "platform/linux/mouse.h"
 #include "platform/linux/text.h"
 #include "platform/owned.h"
 
@@ -40,6 +41,7 @@ struct Desktop {
   Owned<SDL_Texture, SDL_DestroyTexture> frame;  // the one last shown
   int connection = -1;                           // to the X server
   std::optional<Keyboard> keyboard;
+  std::optional<Mouse> mouse;
   std::map<SDL_JoystickID, Owned<SDL_Joystick, SDL_JoystickClose>> pads;
 };
 
@@ -52,6 +54,8 @@ bool StartSdl() {
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "0");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+  // After a release that went elsewhere, SDL would keep the pointer from all other windows.
+  SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "0");
   // With the sentinel, a poll can stop short of events that have already arrived.
   SDL_SetHint(SDL_HINT_POLL_SENTINEL, "0");
   // No such input method exists, so none is opened. Even "none" would swallow dead keys.
@@ -87,10 +91,9 @@ void Translate(const SDL_Event& event, std::vector<Event>& burst) {
   switch (event.type) {
     case SDL_QUIT: burst.push_back({Event::Closed}); break;  // also for SIGINT and SIGTERM
     case SDL_WINDOWEVENT: TranslateWindowEvent(event.window.event, burst); break;
-    case SDL_SYSWMEVENT: Open->keyboard->Translate(event.syswm.msg->msg.x11.event, burst); break;
-    case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP:
-      report(event.button.state == SDL_PRESSED, {Control::MouseButton, event.button.button});
+    case SDL_SYSWMEVENT:
+      Open->keyboard->Translate(event.syswm.msg->msg.x11.event, burst);
+      Open->mouse->Translate(event.syswm.msg->msg.x11.event, burst);
       break;
     case SDL_JOYBUTTONDOWN:
     case SDL_JOYBUTTONUP:
@@ -150,6 +153,7 @@ bool OpenWindow(const std::string& caption, int iconResource) {
 
   desktop.connection = ConnectionNumber(system.info.x11.display);
   desktop.keyboard.emplace(system.info.x11.display);
+  desktop.mouse.emplace(system.info.x11.display);
   SetIcon(window, iconResource);
   SDL_ShowWindow(window);
   ShowFrame({});
@@ -173,6 +177,7 @@ std::vector<Event> NextBurst(Timeout timeout) {
   std::vector<Event> burst;
   SDL_Event event;
   if (SDL_WaitEventTimeout(&event, timeout ? static_cast<int>(timeout->count()) : -1)) {
+    Open->mouse->ReportMissedReleases(burst);
     do {
       Translate(event, burst);
     } while (SDL_PollEvent(&event));
