@@ -102,12 +102,28 @@ void Desktop::Release(Key key) {
   XSync(x_->display, False);
 }
 
-void Desktop::Click(WindowId window, Button button) {
+void Desktop::Hold(WindowId window, Button button) {
   XWarpPointer(x_->display, None, window, 0, 0, 0, 0, 500, 300);
-  for (int down : {True, False}) {
-    XTestFakeButtonEvent(x_->display, static_cast<unsigned>(button), down, CurrentTime);
-  }
+  XTestFakeButtonEvent(x_->display, static_cast<unsigned>(button), True, CurrentTime);
   XSync(x_->display, False);
+}
+
+void Desktop::Release(Button button) {
+  XTestFakeButtonEvent(x_->display, static_cast<unsigned>(button), False, CurrentTime);
+  XSync(x_->display, False);
+}
+
+void Desktop::Click(WindowId window, Button button) {
+  Hold(window, button);
+  Release(button);
+}
+
+bool Desktop::PointerIsFree() {
+  const int answer = XGrabPointer(x_->display, x_->root, False, NoEventMask, GrabModeAsync,
+                                  GrabModeAsync, None, None, CurrentTime);
+  XUngrabPointer(x_->display, CurrentTime);
+  XSync(x_->display, False);
+  return answer == GrabSuccess;
 }
 
 std::optional<WindowId> Desktop::Find(const std::string& caption) {

@@ -37,7 +37,7 @@ enum class Key {
   Mute = 121,
 };
 
-enum class Button { Left = 1, Right = 3, WheelUp = 4 };
+enum class Button { Left = 1, Right = 3, WheelUp = 4, Side = 8 };
 
 using WindowId = unsigned long;
 
@@ -53,7 +53,12 @@ class Desktop {
   void SetLayout(const std::string& layout);
   void Hold(Key key);
   void Release(Key key);
+  void Hold(WindowId window, Button button);
+  void Release(Button button);
   void Click(WindowId window, Button button);
+
+  // Whether no program keeps the pointer to itself.
+  bool PointerIsFree();
 
   // Finds a visible window by its caption.
   std::optional<WindowId> Find(const std::string& caption);

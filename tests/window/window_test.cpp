@@ -71,6 +71,14 @@ class Window : public testing::Test {
     return Judge([&] { game->Tap({key}); });
   }
 
+  Outcome JudgeClick(Button button) {
+    return Judge([&] { Desk().Click(game->Window(), button); });
+  }
+
+  void AwaitRepaint() {
+    game->AwaitScreen("a repaint", [&](const Picture& now) { return now == game->Screen(); });
+  }
+
   bool NothingHappens() {
     const Picture before = game->Screen();
     game->Settle();
@@ -125,7 +133,7 @@ TEST_F(Window, AnyOtherKeyOrButtonIsAMissAndSpoilsNoAnswer) {
     EXPECT_EQ(JudgeTap(key), Miss);
     EXPECT_EQ(JudgeTap(game->Answer()), Right);
   }
-  EXPECT_EQ(Judge([&] { Desk().Click(game->Window(), Button::Right); }), Miss);
+  EXPECT_EQ(JudgeClick(Button::Right), Miss);
   game->Tap({Key::T});
   game->SkipToMenu();
 }
@@ -167,14 +175,11 @@ TEST_F(Window, AHeldKeyDoesNotRepeatButCanBePressedAgainInOneBurst) {
 
 TEST_F(Window, LosingTheFocusCostsNoMissAndSticksNoKey) {
   StartHard();
-  const auto awaitRepaint = [&] {
-    game->AwaitScreen("a repaint", [&](const Picture& now) { return now == game->Screen(); });
-  };
   Desk().Hold(Key::Left);
   game->AwaitChange();
   Desk().CoverBriefly();
   Desk().Release(Key::Left);
-  awaitRepaint();
+  AwaitRepaint();
   Desk().Click(game->Window(), Button::Left);
   Desk().Activate(game->Window());
   EXPECT_TRUE(NothingHappens());
@@ -182,8 +187,40 @@ TEST_F(Window, LosingTheFocusCostsNoMissAndSticksNoKey) {
 
   Desk().Minimise(game->Window());
   Desk().Activate(game->Window());
-  awaitRepaint();
+  AwaitRepaint();
   EXPECT_EQ(JudgeTap(game->Answer()), Right);
+}
+
+TEST_F(Window, AButtonHoldsTheWaitForJustAsLongAsItIsDown) {
+  StartHard();
+  const auto holdFromAnotherWindow = [&] {
+    Desk().CoverBriefly();
+    AwaitRepaint();
+    Desk().Hold(game->Window(), Button::Side);  // which does not bring the focus
+    game->Settle();
+  };
+  const auto comeBack = [&] {
+    Desk().Activate(game->Window());
+    AwaitRepaint();
+    std::this_thread::sleep_for(500ms);  // until a click is no longer taken for the way back
+  };
+  holdFromAnotherWindow();
+  comeBack();
+  game->Tap({game->Answer()});
+  EXPECT_TRUE(NothingHappens());
+  Desk().Release(Button::Side);
+  EXPECT_EQ(JudgeTap(game->Answer()), Right);
+
+  holdFromAnotherWindow();
+  Desk().Minimise(game->Window());
+  Desk().Release(Button::Side);  // unheard by the game
+  comeBack();
+  EXPECT_EQ(JudgeTap(game->Answer()), Right);
+  for (Button button : {Button::Right, Button::Side}) {
+    EXPECT_EQ(JudgeClick(button), Miss);
+    EXPECT_EQ(JudgeTap(game->Answer()), Right);
+    EXPECT_TRUE(Desk().PointerIsFree());
+  }
 }
 
 TEST_F(Window, AnInactiveGameStandsStillAndCanBeClosed) {
@@ -216,6 +253,19 @@ TEST_F(WindowsOnly, AltF4Closes) {
   StartInMenu();
   game->Tap({Key::Alt, Key::F4});
   ExpectCleanEnd();
+}
+
+TEST_F(WindowsOnly, AShiftWhoseReleaseIsWithheldBlocksNoKeyOrButton) {
+  const auto postRightShift = [] {
+    const std::filesystem::path build = std::filesystem::path(Command.back()).parent_path();
+    Process poster({"wine", build / "tests/wine/post_right_shift.exe"}, {Desk().Setting()});
+    ASSERT_EQ(poster.ExitCode(), 0) << poster.Read("stderr");
+  };
+  StartHard();
+  EXPECT_EQ(Judge(postRightShift), Miss);
+  EXPECT_EQ(JudgeTap(game->Answer()), Right);
+  EXPECT_EQ(Judge(postRightShift), Miss);
+  EXPECT_EQ(JudgeClick(Button::Right), Miss);
 }
 
 using LinuxOnly = Window;
