@@ -31,13 +31,13 @@ TEST_F(Drawing, TextsKeepTheFontTheyWereDrawnIn) {
   DrawTextAt(-5, 2, "%d", MakeColor(150, 180, 255));
   SetDefaultFontSize(33);
   SetDefaultFontThickness(9);
-  DrawFormattedText(3, 4, 0, "%.3f %d", 1.5, 7);
-  DrawTextWithFont(5, 6, "c", 0, CreateFont(18, 3));
+  DrawFormattedText(3, 4, 0x123, "%.3f %d", 1.5, 7);
+  DrawTextWithFont(5, 6, "c", 0x456, CreateFont(18, 3));
   PresentScreen();
   EXPECT_THAT(Host.frames.back().lines,
               ElementsAre(FieldsAre(-5, 2, "%d", 0x96B4FF, Pointee(FieldsAre(gothic, 16, 600))),
-                          FieldsAre(3, 4, "1.500 7", 0, Pointee(FieldsAre(gothic, 33, 900))),
-                          FieldsAre(5, 6, "c", 0, Pointee(FieldsAre("Face", 18, 300)))));
+                          FieldsAre(3, 4, "1.500 7", 0x123, Pointee(FieldsAre(gothic, 33, 900))),
+                          FieldsAre(5, 6, "c", 0x456, Pointee(FieldsAre("Face", 18, 300)))));
 }
 
 TEST_F(Drawing, TheBackBufferOutlastsAPresentUntilItIsCleared) {

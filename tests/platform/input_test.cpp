@@ -148,6 +148,7 @@ TEST_F(Input, ChangingFocusNeitherSticksAKeyNorAnswers) {
       {"released elsewhere",
        {{0, {Down(KeyUp), Down(Mouse)}}, {5, {FocusLost}}, {9, {FocusGained}}}},
       {"tabbed back", {{2, {FocusLost}}, {5, {FocusGained, Down(Key1)}}, {9, {Up(Key1)}}}},
+      {"away and back at once", {{5, {FocusLost, FocusGained, Down(Key1)}}, {9, {Up(Key1)}}}},
       {"clicked back", {{2, {FocusLost}}, {5, {FocusGained}}, {30, {Down(Mouse), Up(Mouse)}}}},
       {"pressed without the focus", {{2, {FocusLost}}, {5, {Down(KeyUp)}}, {9, {FocusGained}}}},
       {"still down on return",
@@ -157,6 +158,8 @@ TEST_F(Input, ChangingFocusNeitherSticksAKeyNorAnswers) {
         {9, {Up(Mouse)}}}},
       {"pad used elsewhere",
        {{2, {FocusLost}}, {5, {Down(PadButton), Up(PadButton)}}, {9, {FocusGained}}}},
+      {"stick used elsewhere",
+       {{2, {Axis(0, 0), FocusLost}}, {5, {Axis(0, 32767), Axis(0, 0)}}, {9, {FocusGained}}}},
   });
   ExpectWaits({{"answered just before",
                 {{5, {Down(KeyUp), FocusLost}}, {9, {FocusGained}}},
@@ -172,10 +175,10 @@ TEST_F(Input, AClosedWindowKeepsTheLastReading) {
 }
 
 TEST_F(Input, WaitingSleepsUntilSomethingHappens) {
-  Start({{60000, {Down(KeyUp)}}});
+  Start({{60000, {Down(KeyUp)}}, {60080, {Up(KeyUp)}}});
   WaitKeyPress();
   WaitMillis(1000);
-  EXPECT_EQ(GetMillis(0), 61000);
+  EXPECT_EQ(GetMillis(0), 61000) << "an event must not cut a timed wait short";
   EXPECT_LT(Host.wakeUps, 10);
 }
 
