@@ -186,7 +186,10 @@ void Desktop::Activate(WindowId window) {
 
 void Desktop::Minimise(WindowId window) {
   x_->Send(x_->root, window, "WM_CHANGE_STATE", {IconicState});
-  Await("the window to be minimised", [&] { return !x_->IsVisible(window); });
+  Await("the window to be minimised", [&] {
+    return !x_->IsVisible(window) && x_->Property(window, "WM_STATE").at(0) == IconicState;
+  });
+  Ping(window);  // Wine would not notice a minimising that was over before it looked
 }
 
 void Desktop::Close(WindowId window) {
