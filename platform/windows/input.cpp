@@ -1,6 +1,7 @@
 #include "platform/windows/input.h"
 
 #include <algorithm>
+#include <map>
 
 namespace host {
 namespace {
@@ -20,11 +21,8 @@ constexpr VirtualKey Misnumbered[] = {
     {VK_KANJI, KeyKanji}, {VK_OEM_AUTO, KeyKanji}, {VK_OEM_ENLW, KeyKanji},
 };
 
-// Windows may keep their releases to itself: in its own shortcuts, or when both Shifts were down.
-constexpr VirtualKey Modifiers[] = {
-    {VK_LSHIFT, 0x2A}, {VK_RSHIFT, 0x36}, {VK_LCONTROL, 0x1D}, {VK_RCONTROL, 0x9D},
-    {VK_LMENU, 0x38},  {VK_RMENU, 0xB8},  {VK_LWIN, 0xDB},     {VK_RWIN, 0xDC},
-};
+// The virtual key of each key that has been reported down, by the number of its control.
+std::map<int, int> DownKeys;
 
 // Returns the scan code as the message has it, or 0. Keys that a program sends may come without.
 int PositionOf(int virtualKey, WORD flags) {
@@ -47,27 +45,33 @@ int ScanCodeOf(int virtualKey, int position) {
 
 void TranslateKey(int virtualKey, WORD flags, std::vector<Event>& burst) {
   const int position = PositionOf(virtualKey, flags);
+  const int number = position != 0 ? position : FirstWithoutScanCode + virtualKey;
   const auto report = [&](Event::Kind kind) {
-    burst.push_back(
-        {.kind = kind,
-         .control = {Control::Key, position != 0 ? position : FirstWithoutScanCode + virtualKey},
-         .scanCode = ScanCodeOf(virtualKey, position),
-         .numLock = (GetKeyState(VK_NUMLOCK) & 1) != 0});
+    burst.push_back({.kind = kind,
+                     .control = {Control::Key, number},
+                     .scanCode = ScanCodeOf(virtualKey, position),
+                     .numLock = (GetKeyState(VK_NUMLOCK) & 1) != 0});
   };
   if ((flags & KF_UP) == 0) {
-    report((flags & KF_REPEAT) != 0 ? Event::FoundDown : Event::Down);
+    const bool repeats = (flags & KF_REPEAT) != 0;
+    if (!repeats) report(Event::Up);  // the last press is over, even if its release was missed
+    report(repeats ? Event::FoundDown : Event::Down);
+    DownKeys[number] = virtualKey;
     if (virtualKey == VendorKey) report(Event::Up);  // it may never send its release
   } else {
     if (virtualKey == VK_SNAPSHOT) report(Event::Down);  // Print Screen sends only its release
     report(Event::Up);
+    DownKeys.erase(number);
   }
 }
 
-void ReportReleasedModifiers(std::vector<Event>& burst) {
-  for (const VirtualKey& key : Modifiers) {
-    if (GetKeyState(key.virtualKey) >= 0) {
-      burst.push_back({Event::Up, {Control::Key, key.scanCode}});
-    }
+// The system may keep a key's release to itself: in its own shortcuts, or when both Shifts were
+// down. Its key state still tells.
+void ReportMissedReleases(std::vector<Event>& burst) {
+  for (const auto& [number, virtualKey] : std::map(DownKeys)) {
+    if (GetKeyState(virtualKey) < 0) continue;
+    DownKeys.erase(number);
+    burst.push_back({Event::Up, {Control::Key, number}});
   }
 }
 
@@ -92,7 +96,7 @@ void TranslateMouse(int pressed, WORD state, std::vector<Event>& burst) {
 }
 
 void TranslatePad(int pad, const XINPUT_GAMEPAD& state, std::vector<Event>& burst) {
-  ReportReleasedModifiers(burst);
+  ReportMissedReleases(burst);
   for (int button = 0; button < 16; ++button) {  // the directional pad is among them
     const bool down = (state.wButtons >> button & 1) != 0;
     burst.push_back({down ? Event::Down : Event::Up, {Control::PadButton, button, pad}});
@@ -114,7 +118,7 @@ bool TranslateInput(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
     case WM_KEYUP:
     case WM_SYSKEYDOWN:
     case WM_SYSKEYUP:
-      ReportReleasedModifiers(burst);
+      ReportMissedReleases(burst);
       TranslateKey(LOWORD(wParam), HIWORD(lParam), burst);
       return true;
     case WM_LBUTTONDOWN:
@@ -125,7 +129,7 @@ bool TranslateInput(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
     case WM_MBUTTONUP:
     case WM_XBUTTONDOWN:
     case WM_XBUTTONUP:
-      ReportReleasedModifiers(burst);
+      ReportMissedReleases(burst);
       TranslateMouse(PressedButton(message, wParam), GET_KEYSTATE_WPARAM(wParam), burst);
       // The capture brings us the release even when it happens outside the window.
       if ((GET_KEYSTATE_WPARAM(wParam) & ~(MK_SHIFT | MK_CONTROL)) != 0) {

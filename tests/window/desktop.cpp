@@ -118,6 +118,13 @@ void Desktop::Click(WindowId window, Button button) {
   Release(button);
 }
 
+void Desktop::ReleaseUnheard(Key key) {
+  XGrabKeyboard(x_->display, x_->root, False, GrabModeAsync, GrabModeAsync, CurrentTime);
+  Release(key);
+  XUngrabKeyboard(x_->display, CurrentTime);
+  XSync(x_->display, False);
+}
+
 bool Desktop::PointerIsFree() {
   const int answer = XGrabPointer(x_->display, x_->root, False, NoEventMask, GrabModeAsync,
                                   GrabModeAsync, None, None, CurrentTime);

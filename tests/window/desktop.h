@@ -57,6 +57,9 @@ class Desktop {
   void Release(Button button);
   void Click(WindowId window, Button button);
 
+  // Lets go of the key while the keyboard is grabbed, as it is in a window manager's shortcut.
+  void ReleaseUnheard(Key key);
+
   // Whether no program keeps the pointer to itself.
   bool PointerIsFree();
 

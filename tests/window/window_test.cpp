@@ -191,6 +191,18 @@ TEST_F(Window, LosingTheFocusCostsNoMissAndSticksNoKey) {
   EXPECT_EQ(JudgeTap(game->Answer()), Right);
 }
 
+TEST_F(Window, AKeyReleasedInAShortcutBlocksNeitherItselfNorAnother) {
+  StartInMenu();
+  for (Key next : {Key::Down, Key::Up}) {
+    Desk().Hold(Key::Down);
+    game->AwaitChange();
+    Desk().ReleaseUnheard(Key::Down);
+    game->Settle();
+    game->Tap({next});
+    game->AwaitChange();
+  }
+}
+
 TEST_F(Window, AButtonHoldsTheWaitForJustAsLongAsItIsDown) {
   StartHard();
   const auto holdFromAnotherWindow = [&] {
