@@ -54,6 +54,7 @@ struct Desktop::Connection {
   Display* display;
   Window root;
   Window cover = None;
+  long pingsSent = 0;
 };
 
 namespace {
@@ -173,14 +174,17 @@ Picture Desktop::Icon(WindowId window) {
   return picture;
 }
 
+// The answers to the window manager's pings come back here too, so each of ours has a number.
 void Desktop::Ping(WindowId window) {
   const long ping = x_->Name("_NET_WM_PING");
-  x_->Send(window, window, "WM_PROTOCOLS", {ping, CurrentTime, static_cast<long>(window)});
+  const long number = ++x_->pingsSent;
+  x_->Send(window, window, "WM_PROTOCOLS", {ping, number, static_cast<long>(window)});
   Await("the game to answer a ping", [&] {
     XEvent event{};
     while (XPending(x_->display) > 0) {
       XNextEvent(x_->display, &event);
-      if (event.type == ClientMessage && event.xclient.data.l[0] == ping) return true;
+      const long* answer = event.xclient.data.l;
+      if (event.type == ClientMessage && answer[0] == ping && answer[1] == number) return true;
     }
     return false;
   });
